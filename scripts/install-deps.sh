@@ -12,15 +12,39 @@ build_packages=(
     libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev
 )
 
-# The unit tests.
+# The unit tests; and for the tests that use the built deliverables as a host
+# and a person do: a virtual X display, mouse input, screenshots, and a JACK
+# server with its recorder and tools (jack_rec, jack_wait, jack_lsp).
 test_packages=(
     libgtest-dev libgmock-dev
+    xvfb xdotool imagemagick jackd2
+)
+
+# The benchmarks.
+bench_packages=(
+    libbenchmark-dev
+)
+
+# The sanitizer builds and the fuzz target: Debian's clang with its runtimes
+# (libFuzzer among them), the symbolizer for readable reports, and lld, which
+# links the instrumented plug-in in seconds where the default linker takes many
+# minutes.
+sanitize_packages=(
+    clang libclang-rt-14-dev llvm lld
+)
+
+# Instruction counts of the painting, for measurements by hand.
+profile_packages=(
+    valgrind
 )
 
 packages=("${build_packages[@]}")
 for group in "$@"; do
     case "$group" in
         test) packages+=("${test_packages[@]}") ;;
+        bench) packages+=("${bench_packages[@]}") ;;
+        sanitize) packages+=("${sanitize_packages[@]}") ;;
+        profile) packages+=("${profile_packages[@]}") ;;
         *) echo "unknown package group: $group" >&2; exit 2 ;;
     esac
 done

@@ -1,0 +1,330 @@
+// The VST3 module as a bare host sees it: loaded with dlopen, entered through
+// ModuleEntry and GetPluginFactory, and questioned through the interfaces of
+// the SDK headers alone, without the framework's hosting code in between.
+
+#include <gtest/gtest.h>
+
+#include "pluginterfaces/base/ipluginbase.h"
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
+#include "pluginterfaces/vst/ivstcomponent.h"
+#include "pluginterfaces/vst/vsttypes.h"
+
+#include <dlfcn.h>
+#include <sys/utsname.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace Steinberg;
+
+namespace
+{
+    std::string bundlePath;
+
+    // Where a Linux host looks for the library inside the bundle.
+    std::string libraryPath()
+    {
+        utsname machine {};
+        uname (&machine);
+        const auto bundle = bundlePath.substr (0, bundlePath.find_last_not_of ('/') + 1);
+        const auto name = bundle.substr (bundle.find_last_of ('/') + 1);
+        return bundle + "/Contents/" + machine.machine + "-linux/" + name.substr (0, name.size() - 5) + ".so";
+    }
+
+    std::string fromUtf16 (const char16* text)
+    {
+        std::string s;
+        for (; *text != 0; ++text)
+            s += *text < 0x80 ? (char) *text : '?';
+        return s;
+    }
+
+    std::string hex (const TUID id)
+    {
+        static const char digits[] = "0123456789ABCDEF";
+        std::string s;
+        for (int i = 0; i < 16; ++i)
+            s += { digits[(id[i] >> 4) & 15], digits[id[i] & 15] };
+        return s;
+    }
+
+    // JUCE's rule for its class IDs: two words naming the interface, then
+    // the manufacturer and plug-in codes, all four written big-endian.
+    std::string juceClassId (std::uint32_t word0, std::uint32_t word1)
+    {
+        const std::uint32_t words[] = { word0, word1, 0x5a65716f /* Zeqo */, 0x5672746b /* Vrtk */ };
+        TUID id {};
+        for (int w = 0; w < 4; ++w)
+            for (int b = 0; b < 4; ++b)
+                id[w * 4 + b] = (char) ((words[w] >> (24 - 8 * b)) & 0xff);
+        return hex (id);
+    }
+
+    struct ExpectedClass
+    {
+        const char* category;
+        const char* subCategories;
+        std::uint32_t classFlags;
+        std::string classId;
+    };
+
+    std::vector<ExpectedClass> expectedClasses()
+    {
+        std::vector<ExpectedClass> classes {
+            { "Audio Module Class", "Instrument|Synth", Vst::kSimpleModeSupported, juceClassId (0xABCDEF01, 0x9182FAEB) },
+            { "Component Controller Class", "Instrument|Synth", Vst::kSimpleModeSupported,
+              juceClassId (0xABCDEF01, 0x1234ABCD) },
+        };
+
+       #if VOREL_JUCE_MAJOR_VERSION >= 8
+        // JUCE 8 adds the class that lists the older plug-ins this one replaces.
+        classes.push_back ({ "Plugin Compatibility Class", "", 0, juceClassId (0xABCDEF01, 0xC0DEF00D) });
+       #endif
+
+        return classes;
+    }
+
+    // The SDK version that the framework's wrapper reports is that of the SDK
+    // it ships: 3.7.2 in JUCE 7.
+    const char* expectedSdkVersion()
+    {
+       #if VOREL_JUCE_MAJOR_VERSION < 8
+        return "VST 3.7.2";
+       #else
+        return kVstVersionString;
+       #endif
+    }
+
+    template <typename Interface>
+    Interface* queryInterface (FUnknown* object, const TUID iid)
+    {
+        void* result = nullptr;
+        if (object == nullptr || object->queryInterface (iid, &result) != kResultOk)
+            return nullptr;
+        return static_cast<Interface*> (result);
+    }
+
+    // Releases a queried or created interface at the end of a scope.
+    template <typename Interface>
+    struct Held
+    {
+        explicit Held (Interface* p) : object (p) {}
+        ~Held() { if (object != nullptr) object->release(); }
+        Held (const Held&) = delete;
+        Held& operator= (const Held&) = delete;
+        Interface* operator->() const { return object; }
+        Interface* object;
+    };
+}
+
+class Vst3Module : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        library = dlopen (libraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE (library, nullptr) << "dlopen " << libraryPath() << ": " << dlerror();
+
+        using EntryFunction = bool (*) (void*);
+        using FactoryFunction = IPluginFactory* (PLUGIN_API*) ();
+        auto entry = reinterpret_cast<EntryFunction> (dlsym (library, "ModuleEntry"));
+        auto getFactory = reinterpret_cast<FactoryFunction> (dlsym (library, "GetPluginFactory"));
+        ASSERT_NE (entry, nullptr) << "ModuleEntry is not exported";
+        ASSERT_NE (getFactory, nullptr) << "GetPluginFactory is not exported";
+        ASSERT_NE (dlsym (library, "ModuleExit"), nullptr) << "ModuleExit is not exported";
+
+        ASSERT_TRUE (entry (library));
+        entered = true;
+        factory = getFactory();
+        ASSERT_NE (factory, nullptr);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (factory != nullptr)
+            factory->release();
+
+        if (entered)
+        {
+            auto exit = reinterpret_cast<bool (*)()> (dlsym (library, "ModuleExit"));
+            EXPECT_TRUE (exit != nullptr && exit());
+        }
+
+        if (library != nullptr)
+            dlclose (library);
+
+        factory = nullptr;
+        entered = false;
+        library = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (factory == nullptr)
+            GTEST_SKIP() << "the module did not load (see the first failure)";
+    }
+
+    // A new "Audio Module Class" component, initialised without a host context.
+    static Vst::IComponent* createComponent()
+    {
+        PClassInfo info {};
+        if (factory->getClassInfo (0, &info) != kResultOk)
+            return nullptr;
+
+        void* object = nullptr;
+        if (factory->createInstance (info.cid, Vst::IComponent_iid, &object) != kResultOk || object == nullptr)
+            return nullptr;
+
+        auto* component = static_cast<Vst::IComponent*> (object);
+        if (component->initialize (nullptr) != kResultOk)
+        {
+            component->release();
+            return nullptr;
+        }
+
+        return component;
+    }
+
+    static inline void* library = nullptr;
+    static inline bool entered = false;
+    static inline IPluginFactory* factory = nullptr;
+};
+
+TEST_F (Vst3Module, FactoryNamesTheMakerAndNothingElse)
+{
+    PFactoryInfo info {};
+    ASSERT_EQ (factory->getFactoryInfo (&info), kResultOk);
+    EXPECT_STREQ (info.vendor, "Orvik Trel");
+    EXPECT_STREQ (info.url, "");
+    EXPECT_STREQ (info.email, "");
+    EXPECT_EQ (info.flags, PFactoryInfo::kUnicode);
+}
+
+TEST_F (Vst3Module, ClassesComeInOrderWithTheirDescriptions)
+{
+    const auto expected = expectedClasses();
+    ASSERT_EQ (factory->countClasses(), (int32) expected.size());
+
+    Held<IPluginFactory2> factory2 (queryInterface<IPluginFactory2> (factory, IPluginFactory2_iid));
+    Held<IPluginFactory3> factory3 (queryInterface<IPluginFactory3> (factory, IPluginFactory3_iid));
+    ASSERT_NE (factory2.object, nullptr);
+    ASSERT_NE (factory3.object, nullptr);
+
+    for (int32 i = 0; i < (int32) expected.size(); ++i)
+    {
+        const auto& want = expected[(size_t) i];
+        SCOPED_TRACE ("class " + std::to_string (i) + ", " + want.category);
+
+        PClassInfo plain {};
+        ASSERT_EQ (factory->getClassInfo (i, &plain), kResultOk);
+        EXPECT_STREQ (plain.category, want.category);
+        EXPECT_STREQ (plain.name, "Vorel Tinka");
+        EXPECT_EQ (plain.cardinality, PClassInfo::kManyInstances);
+        EXPECT_EQ (hex (plain.cid), want.classId);
+        EXPECT_EQ (hex (plain.cid).substr (16), "5A65716F5672746B") << "the last eight bytes spell ZeqoVrtk";
+
+        PClassInfo2 info {};
+        ASSERT_EQ (factory2->getClassInfo2 (i, &info), kResultOk);
+        EXPECT_STREQ (info.category, want.category);
+        EXPECT_STREQ (info.name, "Vorel Tinka");
+        EXPECT_STREQ (info.vendor, "Orvik Trel");
+        EXPECT_STREQ (info.version, "0.10.0");
+        EXPECT_STREQ (info.sdkVersion, expectedSdkVersion());
+        EXPECT_STREQ (info.subCategories, want.subCategories);
+        EXPECT_EQ (info.classFlags, want.classFlags);
+        EXPECT_EQ (info.cardinality, PClassInfo::kManyInstances);
+        EXPECT_EQ (hex (info.cid), want.classId);
+
+        PClassInfoW wide {};
+        ASSERT_EQ (factory3->getClassInfoUnicode (i, &wide), kResultOk);
+        EXPECT_STREQ (wide.category, want.category);
+        EXPECT_EQ (fromUtf16 (wide.name), "Vorel Tinka");
+        EXPECT_EQ (fromUtf16 (wide.vendor), "Orvik Trel");
+        EXPECT_EQ (fromUtf16 (wide.version), "0.10.0");
+        EXPECT_EQ (fromUtf16 (wide.sdkVersion), expectedSdkVersion());
+        EXPECT_STREQ (wide.subCategories, want.subCategories);
+        EXPECT_EQ (wide.classFlags, want.classFlags);
+        EXPECT_EQ (hex (wide.cid), want.classId);
+    }
+
+    PClassInfo beyond {};
+    EXPECT_NE (factory->getClassInfo ((int32) expected.size(), &beyond), kResultOk);
+}
+
+TEST_F (Vst3Module, TheComponentHasOneStereoOutputAndOneMidiInput)
+{
+    Held<Vst::IComponent> component (createComponent());
+    ASSERT_NE (component.object, nullptr);
+
+    EXPECT_EQ (component->getBusCount (Vst::kAudio, Vst::kInput), 0);
+    EXPECT_EQ (component->getBusCount (Vst::kEvent, Vst::kOutput), 0);
+    ASSERT_EQ (component->getBusCount (Vst::kAudio, Vst::kOutput), 1);
+    ASSERT_EQ (component->getBusCount (Vst::kEvent, Vst::kInput), 1);
+
+    struct BusCase
+    {
+        Vst::MediaType type;
+        const char* name;
+        int32 channels;
+    };
+
+    for (const auto& bus : { BusCase { Vst::kAudio, "Output", 2 }, BusCase { Vst::kEvent, "MIDI Input", 16 } })
+    {
+        SCOPED_TRACE (bus.name);
+        const auto direction = bus.type == Vst::kAudio ? Vst::kOutput : Vst::kInput;
+
+        Vst::BusInfo info {};
+        ASSERT_EQ (component->getBusInfo (bus.type, direction, 0, info), kResultOk);
+        EXPECT_EQ (info.mediaType, bus.type);
+        EXPECT_EQ (info.direction, direction);
+        EXPECT_EQ (fromUtf16 (info.name), bus.name);
+        EXPECT_EQ (info.channelCount, bus.channels);
+        EXPECT_EQ (info.busType, Vst::kMain);
+        EXPECT_EQ (info.flags, (uint32) Vst::BusInfo::kDefaultActive);
+    }
+
+    EXPECT_EQ (component->terminate(), kResultOk);
+}
+
+TEST_F (Vst3Module, TheTailIsThirtySecondsInSamplesAtEachRate)
+{
+    Held<Vst::IComponent> component (createComponent());
+    ASSERT_NE (component.object, nullptr);
+
+    Held<Vst::IAudioProcessor> processor (
+        queryInterface<Vst::IAudioProcessor> (component.object, Vst::IAudioProcessor_iid));
+    ASSERT_NE (processor.object, nullptr);
+
+    struct TailCase
+    {
+        double sampleRate;
+        uint32 tailSamples;
+    };
+
+    for (const auto& c : { TailCase { 44100.0, 1323000 }, TailCase { 48000.0, 1440000 } })
+    {
+        Vst::ProcessSetup setup { Vst::kRealtime, Vst::kSample32, 512, c.sampleRate };
+        ASSERT_EQ (processor->setupProcessing (setup), kResultOk) << c.sampleRate;
+        EXPECT_EQ (processor->getTailSamples(), c.tailSamples) << "at " << c.sampleRate << " Hz";
+    }
+
+    EXPECT_EQ (component->terminate(), kResultOk);
+}
+
+int main (int argc, char** argv)
+{
+    testing::InitGoogleTest (&argc, argv);
+
+    if (argc != 2)
+    {
+        std::cerr << "usage: VorelRawVst3Check [gtest options] <path of Vorel Tinka.vst3>\n";
+        return 2;
+    }
+
+    bundlePath = argv[1];
+    return RUN_ALL_TESTS();
+}

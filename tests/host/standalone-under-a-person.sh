@@ -1,0 +1,237 @@
+#!/usr/bin/env bash
+# The standalone program as a person meets it: started in an X display and
+# with a JACK server of its own, looked at through screenshots, clicked with
+# the mouse, heard through a JACK recorder, closed with its close button; then
+# started again from the settings it saved, which must change nothing.
+#
+# Usage: standalone-under-a-person.sh <program> <VorelStandaloneCheck> <assets folder> <work folder>
+set -euo pipefail
+
+# The run limits itself, below the test's own limit, so that a stuck step
+# still ends in the clean-up below rather than in a kill from outside.
+if [ -z "${VOREL_RUN_LIMITED:-}" ]; then
+    VOREL_RUN_LIMITED=1 exec timeout --kill-after=15 150 bash "$0" "$@"
+fi
+trap 'exit 1' TERM INT
+
+program=$1
+checker=$2
+assets=$3
+work=$4
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=session.sh
+source "$here/session.sh"
+
+# Where things are, in the editor's pixels.
+key_k_centre=(310 464)         # key K: (281, 445, 58, 38)
+lcd_housing="245,174,288,83"   # everything the display shows lies inside
+key_k="281,445,58,38"
+key_k_and_outline="278,443,64,43"
+neutral_spot=(600 300)         # the casing's right edge: nothing reacts to the mouse
+
+# The window puts the editor below its one-pixel border and 26-pixel title bar.
+title_offset=(1 27)
+
+rm -rf "$work"
+mkdir -p "$work/home/.config"
+settings="$work/home/.config/Vorel Tinka.settings"
+trap stop_session EXIT
+
+failures=0
+
+# A check that may fail without stopping the run; last_check says how it went.
+check () {
+    last_check=passed
+    if ! (cd "$work" && timeout 60 "$checker" "$@"); then
+        failures=$((failures + 1))
+        last_check=failed
+    fi
+}
+
+# A failure after which the run cannot go on.
+abort () {
+    echo "FAIL: $*"
+    exit 1
+}
+
+now_ms () {
+    date +%s%3N
+}
+
+# A screenshot of the whole screen, as PNG compressed lightly: fast enough
+# to catch the 2-second intro on a busy machine.
+shoot () {
+    timeout 20 import -window root -quality 10 "$work/$1"
+}
+
+# Takes screenshots into $1 until the display shows $2 or the time $3 (in
+# ms) has come, then checks the last one. A busy machine may take a while to
+# deliver the mouse to the program and its picture to the screen.
+shoot_until_shown () {
+    local file=$1 state=$2 deadline=$3
+    until shoot "$file" && (cd "$work" && "$checker" display "$file" "$origin_x" "$origin_y" "$state" >/dev/null); do
+        (($(now_ms) < deadline)) || break
+        sleep 0.05
+    done
+    check display "$file" "$origin_x" "$origin_y" "$state"
+}
+
+# Records both outputs of the program for $2 seconds into $1, in the background;
+# returns once the recorder is connected.
+start_recording () {
+    timeout $(($2 + 10)) jack_rec -f "$work/$1" -d "$2" -b 32 "Vorel Tinka:out_1" "Vorel Tinka:out_2" \
+        >"$work/$1.log" 2>&1 &
+    recorder_pid=$!
+    session_track "$recorder_pid"
+    wait_for 10 bash -c 'jack_lsp -c "Vorel Tinka:out_2" | grep -q jackrec' ||
+        abort "the recorder did not connect to the program's outputs; the ports: $(jack_lsp 2>&1);" \
+              "the recorder: $(cat "$work/$1.log"); the program: $(cat "$work/$run-program.log")"
+}
+
+finish_recording () {
+    wait "$recorder_pid" || abort "the recorder failed: $(cat "$work/$1.log")"
+}
+
+mouse_to () {
+    timeout 10 xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2))
+}
+
+# A person's click on K while the recorder runs: the mouse comes from
+# elsewhere, presses, holds a moment and releases. $1: the mouse button.
+click_key_k () {
+    mouse_to "${key_k_centre[@]}"
+    timeout 10 xdotool mousedown "$1"
+    sleep 0.1
+    timeout 10 xdotool mouseup "$1"
+    ! has_ended "$recorder_pid" || abort "the recording ended before the click"
+}
+
+# One session with the program: $1 names its files.
+use_program () {
+    local run=$1 started window_shown window intro_deadline shot_ms pressed
+
+    started=$(now_ms)
+    HOME="$work/home" "$program" >"$work/$run-program.log" 2>&1 &
+    program_pid=$!
+    # Interrupted, the program quits without saving: only for cleaning up.
+    session_track "$program_pid" INT
+
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vorel Tinka$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] || abort "$run: no window titled \"Vorel Tinka\" appeared; the program's output: $(cat "$work/$run-program.log")"
+    window_shown=$(now_ms)
+
+    local title
+    title=$(xdotool getwindowname "$window")
+    if [ "$title" = "Vorel Tinka" ]; then
+        echo "ok: $run: the window's title is \"$title\""
+    else
+        echo "FAIL: $run: the window's title is \"$title\""
+        failures=$((failures + 1))
+    fi
+
+    local X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    origin_x=$((X + title_offset[0]))
+    origin_y=$((Y + title_offset[1]))
+    origins[$run]="$origin_x $origin_y"
+    mouse_to "${neutral_spot[@]}"
+
+    # The intro lasts 2 s from the editor's creation, which came before the
+    # window: the first painted screenshot must be taken well within that.
+    intro_deadline=$((started + 1800))
+    until shoot "$run-intro.png" && (cd "$work" && "$checker" painted "$run-intro.png" "$origin_x" "$origin_y"); do
+        (($(now_ms) < intro_deadline)) || break
+        sleep 0.05
+    done
+    shot_ms=$(($(now_ms) - started))
+    echo "   ($run: the intro screenshot was done ${shot_ms} ms after the start)"
+    check display "$run-intro.png" "$origin_x" "$origin_y" intro
+    if [ "$last_check" = failed ] && ((shot_ms > 1800)); then
+        echo "   (the program took so long to show its window that the intro may have been over)"
+    fi
+
+    # The editor existed before its window was shown, so its intro is over
+    # 2 s after that (and one tick of its 33 ms timer).
+    sleep_until_ms $((window_shown + 2100))
+    shoot_until_shown "$run-idle.png" idle $((window_shown + 4000))
+    check unchanged "$run-intro.png" "$origin_x" "$origin_y" "$run-idle.png" "$origin_x" "$origin_y" "$lcd_housing"
+
+    # A left click on K plays K at velocity 0.8 (byte 102) and shows it for a second.
+    start_recording "$run-left.wav" 3
+    sleep 0.2
+    pressed=$(now_ms)
+    click_key_k 1
+    # The letter shows for 1 s from the press, as the program sees it.
+    shoot_until_shown "$run-letter.png" K $((pressed + 2500))
+    check unchanged "$run-idle.png" "$origin_x" "$origin_y" "$run-letter.png" "$origin_x" "$origin_y" \
+        "$lcd_housing" "$key_k_and_outline"
+    mouse_to "${neutral_spot[@]}"
+    finish_recording "$run-left.wav"
+    check note "$run-left.wav" "$assets" K 102
+
+    # A right click draws the key down and plays and shows nothing.
+    start_recording "$run-right.wav" 2
+    sleep 0.2
+    click_key_k 3
+    sleep 0.3
+    shoot_until_shown "$run-right.png" idle 0
+    finish_recording "$run-right.wav"
+    check silence "$run-right.wav"
+
+    # Closing as a person does saves the state and quits.
+    timeout 10 xdotool mousemove --sync $((X + WIDTH - 15)) $((Y + 14)) click 1
+    wait_for 15 has_ended "$program_pid" || abort "$run: the program did not quit after its close button was clicked"
+    local status=0
+    wait "$program_pid" || status=$?
+    if [ "$status" -eq 0 ]; then
+        echo "ok: $run: the program quit through its close button"
+    else
+        echo "FAIL: $run: the program quit with status $status; its output: $(cat "$work/$run-program.log")"
+        failures=$((failures + 1))
+    fi
+    check state "$settings"
+    echo "   ($run: $(($(now_ms) - started)) ms with the program)"
+}
+
+sleep_until_ms () {
+    local left=$(($1 - $(now_ms)))
+    if ((left > 0)); then
+        sleep "$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))"
+    fi
+}
+
+start_display "$work" 800x800
+start_jack "$work" 44100 512
+
+# The program's own settings: the JACK server's "system" device at the
+# server's rate and period, and the window in the corner.
+cat >"$settings" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+
+<PROPERTIES>
+  <VALUE name="audioSetup">
+    <DEVICESETUP deviceType="JACK" audioOutputDeviceName="system" audioInputDeviceName="system"
+                 audioDeviceRate="44100.0" audioDeviceBufferSize="512"/>
+  </VALUE>
+  <VALUE name="windowX" val="0"/>
+  <VALUE name="windowY" val="0"/>
+</PROPERTIES>
+EOF
+
+declare -A origins
+use_program first
+use_program second
+
+# What the saved state brought back changed nothing on the screen (but for
+# the key under the mouse, which may or may not have seen the release yet).
+for shot in intro idle letter right; do
+    # shellcheck disable=SC2086
+    check unchanged "first-$shot.png" ${origins[first]} "second-$shot.png" ${origins[second]} "$key_k"
+done
+
+if ((failures > 0)); then
+    echo "$failures checks failed; the files are in $work"
+    exit 1
+fi
+echo "all checks passed"
