@@ -68,6 +68,7 @@ TEST (HostDescription, TheStateRecordIsSeventyThreeFixedBytes)
     EXPECT_EQ (used, record);
 
     // Nothing played or handed in changes it.
+    processor.prepareToPlay (defaultRate, 512);
     render (processor, 4096, 512, { { 0, letterOn (3) } });
     EXPECT_EQ (stateOf (processor), record);
 

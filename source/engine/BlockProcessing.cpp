@@ -25,13 +25,23 @@ void VorelProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiB
     juce::ScopedNoDenormals noDenormals;
 
     buffer.clear();
-    keyboardState.processNextMidiBuffer (midi, 0, buffer.getNumSamples(), true);
+
+    // A block of no frames still takes the keys' events, placed at its start:
+    // with a length of 0 the keyboard state would put them before the block,
+    // where they would count but never sound.
+    keyboardState.processNextMidiBuffer (midi, 0, juce::jmax (1, buffer.getNumSamples()), true);
 
     auto trigger = lastTrigger.load (std::memory_order_relaxed);
     const auto triggerBefore = trigger;
 
     for (const auto metadata : midi)
     {
+        // Only a whole note-on can be a letter. A note-on cut short has no
+        // note or velocity to read, and testing the status byte first spares
+        // long sysex events a copy on the heap.
+        if (metadata.numBytes < 3 || (metadata.data[0] & 0xf0) != 0x90)
+            continue;
+
         const auto message = metadata.getMessage();
 
         if (! message.isNoteOn (false))

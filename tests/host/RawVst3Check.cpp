@@ -251,8 +251,12 @@ TEST_F (Vst3Module, ClassesComeInOrderWithTheirDescriptions)
         EXPECT_EQ (hex (wide.cid), want.classId);
     }
 
+#if VOREL_JUCE_MAJOR_VERSION >= 8
+    // JUCE 7.0.5's factory indexes its class list unchecked, so only a newer
+    // framework can be asked for a class past the end.
     PClassInfo beyond {};
     EXPECT_NE (factory->getClassInfo ((int32) expected.size(), &beyond), kResultOk);
+#endif
 }
 
 TEST_F (Vst3Module, TheComponentHasOneStereoOutputAndOneMidiInput)
