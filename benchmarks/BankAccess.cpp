@@ -7,7 +7,7 @@ namespace bank_access
 {
     Resource letterResource (int letterIndex)
     {
-        const auto name = juce::String::charToString (static_cast<juce::juce_wchar> ('A' + letterIndex)) + "_wav";
+        const auto name = letterName (letterIndex) + "_wav";
         Resource resource;
         resource.data = BinaryData::getNamedResource (name.toRawUTF8(), resource.size);
         return resource;

@@ -6,7 +6,7 @@ namespace testing_support
 {
     juce::AudioBuffer<float> decodeLetter (int letterIndex)
     {
-        const auto name = juce::String::charToString (static_cast<juce::juce_wchar> ('A' + letterIndex)) + "_wav";
+        const auto name = letterName (letterIndex) + "_wav";
         int size = 0;
         const auto* data = BinaryData::getNamedResource (name.toRawUTF8(), size);
 

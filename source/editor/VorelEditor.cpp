@@ -2,6 +2,7 @@
 
 #include "BinaryData.h"
 #include "LetterButton.h"
+#include "../engine/TriggerWord.h"
 #include "../engine/VorelProcessor.h"
 
 namespace
@@ -12,7 +13,6 @@ namespace
 
     constexpr double introLengthMs = 2000.0;
     constexpr double highlightLengthMs = 1000.0;
-    constexpr juce::uint64 triggerLetterMask = 0xff;
 
     // One row of seven keys per octave of the letter notes.
     constexpr int keysPerRow = 7;
@@ -34,8 +34,7 @@ VorelEditor::VorelEditor (VorelProcessor& p, Clock clockToUse)
     for (int i = 0; i < numLetters; ++i)
     {
         auto& key = letterButtons[static_cast<size_t> (i)];
-        key = std::make_unique<LetterButton> (juce::String::charToString (static_cast<juce::juce_wchar> ('A' + i)),
-                                              i, processorRef);
+        key = std::make_unique<LetterButton> (letterName (i), i, processorRef);
         addAndMakeVisible (*key);
         key->onPress = [this, i] { letterPressed (i); };
     }
@@ -89,7 +88,7 @@ void VorelEditor::timerCallback()
     if (trigger != lastSeenTrigger)
     {
         highlightStartMs = now;
-        highlightedLetter = static_cast<int> (trigger & triggerLetterMask) - 1;
+        highlightedLetter = TriggerWord::lastLetter (trigger);
         lastSeenTrigger = trigger;
         repaint();
     }

@@ -1,12 +1,11 @@
 #include "VorelProcessor.h"
 
 #include "LetterNotes.h"
+#include "TriggerWord.h"
 
 namespace
 {
     constexpr float outputGain = 0.65f;
-    constexpr juce::uint64 triggerCountStep = 256; // the count lives above the letter byte
-    constexpr juce::uint64 triggerLetterMask = 0xff;
 }
 
 void VorelProcessor::prepareToPlay (double sampleRate, int /*maximumExpectedSamplesPerBlock*/)
@@ -51,7 +50,7 @@ void VorelProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiB
         {
             if (message.getNoteNumber() == noteForLetter (letter))
             {
-                trigger = (trigger & ~triggerLetterMask) + triggerCountStep + static_cast<juce::uint64> (letter + 1);
+                trigger = TriggerWord::withLetterPlayed (trigger, letter);
                 break;
             }
         }

@@ -8,11 +8,6 @@ namespace
     constexpr double attackSeconds = 0.001;
     constexpr double releaseSeconds = 0.02;
     constexpr double maxSampleSeconds = 30.0;
-
-    juce::String letterName (int letterIndex)
-    {
-        return juce::String::charToString (static_cast<juce::juce_wchar> ('A' + letterIndex));
-    }
 }
 
 void VorelProcessor::loadLetterSamples()
