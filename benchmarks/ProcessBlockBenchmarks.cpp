@@ -19,7 +19,7 @@ namespace
 
     // Keeps one letter sounding: every variant restarts it at the start of the
     // block after the one in which it ended, so all do the same work.
-    void restartIfIdle (juce::Synthesiser& synth, juce::MidiBuffer& midi)
+    void restartIfIdle (const juce::Synthesiser& synth, juce::MidiBuffer& midi)
     {
         if (! synth.getVoice (0)->isVoiceActive())
             midi.addEvent (juce::MidiMessage::noteOn (1, noteForLetter (soundingLetter()), fullVelocity), 0);

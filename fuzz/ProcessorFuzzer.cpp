@@ -20,7 +20,12 @@ namespace
     constexpr float outputGain = 0.65f;
     constexpr double lowestRate = 1.0;
     constexpr double highestRate = 768000.0;
-    constexpr double commonRates[] = { 1.0, 8000.0, 22050.0, 44100.0, 48000.0, 96000.0, 192000.0, 768000.0 };
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+
+    // The rates hosts use, then rates that are no rates (which must give
+    // silence) and absurd ones (which must give nothing worse than now).
+    const double commonRates[] = { 1.0,       8000.0,    22050.0,   44100.0,  48000.0, 96000.0,  192000.0, 768000.0,
+                                   0.0,       -44100.0,  std::nan (""), infinity, -infinity, 1.0e-300, 1.0e12, 1.0e300 };
 
     enum Operation
     {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace testing_support;
 
 namespace
@@ -47,7 +49,9 @@ namespace
 TEST (BadInput, RandomMidiBlockSizesAndRatesGiveBoundedFiniteOutput)
 {
     juce::Random random (20261216);
-    const double rates[] = { 8000.0, 11025.0, 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0, 384000.0 };
+    constexpr auto infinity = std::numeric_limits<double>::infinity();
+    const double rates[] = { 8000.0, 11025.0, 22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0, 384000.0,
+                             0.0, -44100.0, std::nan (""), infinity, -infinity, 1.0e-300, 1.0e12 };
     bool anythingSounded = false;
 
     for (int round = 0; round < 60; ++round)
@@ -85,4 +89,55 @@ TEST (BadInput, RandomMidiBlockSizesAndRatesGiveBoundedFiniteOutput)
     }
 
     EXPECT_TRUE (anythingSounded);
+}
+
+// A host that prepares with a rate that is no rate gets silence, though the
+// letters still count; the next usable rate plays them as ever.
+TEST (BadInput, AnUnusableRateIsSilentUntilAUsableOneIsPrepared)
+{
+    constexpr auto infinity = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, double> unusableRates[] = {
+        { "zero", 0.0 },        { "minus zero", -0.0 },     { "negative", -44100.0 },
+        { "NaN", std::nan ("") }, { "infinity", infinity }, { "minus infinity", -infinity },
+    };
+
+    VorelProcessor reference;
+    reference.prepareToPlay (defaultRate, 512);
+    const auto expected = render (reference, 30000, 512, { { 100, letterOn (10) } });
+    ASSERT_GT (expected.getMagnitude (0, 30000), 0.0f);
+
+    for (const auto& [what, rate] : unusableRates)
+    {
+        SCOPED_TRACE (what);
+        VorelProcessor processor;
+        processor.prepareToPlay (defaultRate, 512);
+        render (processor, 2000, 512, { { 0, letterOn (3) } });
+
+        // A letter sounding when the bad rate arrives is cut, and none starts.
+        processor.prepareToPlay (rate, 512);
+        const auto silent = render (processor, 30000, 512, { { 100, letterOn (10) }, { 20000, letterOn (25) } });
+        EXPECT_EQ (silent.getMagnitude (0, 30000), 0.0f);
+        EXPECT_EQ (processor.lastTrigger.load(), 0x31Au) << "three letters counted, Z last";
+
+        processor.prepareToPlay (defaultRate, 512);
+        const auto played = render (processor, 30000, 512, { { 100, letterOn (10) } });
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 30000; ++i)
+                ASSERT_EQ (played.getSample (ch, i), expected.getSample (ch, i)) << "channel " << ch << " sample " << i;
+    }
+}
+
+// Rates that are numbers but absurd keep their old behaviour: whatever they
+// play stays finite and within the gain.
+TEST (BadInput, AbsurdButFiniteRatesGiveBoundedFiniteOutput)
+{
+    for (const auto rate : { 4.9e-324, 1.0e-300, 1.0e-3, 1.0e12, 1.0e300, std::numeric_limits<double>::max() })
+    {
+        SCOPED_TRACE (rate);
+        VorelProcessor processor;
+        processor.prepareToPlay (rate, 512);
+        const auto out = render (processor, 8192, 512, { { 0, letterOn (10) }, { 4000, letterOn (0) } });
+        expectSaneOutput (out, 8192);
+        EXPECT_EQ (processor.lastTrigger.load(), 0x201u);
+    }
 }

@@ -84,7 +84,7 @@ TEST (LetterLoading, ReadersAreCheckedBeforeASoundIsInstalled)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        VorelProcessor processor;
+        TestProcessor processor;
         auto& synth = processor.getSynth();
         const auto soundBefore = synth.getSound (3);
 
@@ -108,7 +108,7 @@ TEST (LetterLoading, ReadersAreCheckedBeforeASoundIsInstalled)
 
 TEST (LetterLoading, WavFilesBuiltInMemory)
 {
-    VorelProcessor processor;
+    TestProcessor processor;
 
     EXPECT_TRUE (processor.loadLetterSample (0, readerFor (makeWav (1323000, 44100.0))));
     EXPECT_FALSE (processor.loadLetterSample (0, readerFor (makeWav (1323001, 44100.0))));
@@ -124,7 +124,7 @@ TEST (LetterLoading, WavFilesBuiltInMemory)
 
 TEST (LetterLoading, ReloadingALetterReplacesItsSound)
 {
-    VorelProcessor processor;
+    TestProcessor processor;
     auto& synth = processor.getSynth();
 
     ASSERT_TRUE (processor.loadLetterSample (10, std::make_unique<ConstantReader> (1000, 44100.0, 0.5f)));

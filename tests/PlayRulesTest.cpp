@@ -35,7 +35,7 @@ namespace
             }
         }
 
-        VorelProcessor processor;
+        TestProcessor processor;
     };
 }
 
@@ -180,10 +180,7 @@ TEST_F (PlayRules, AKeyEventQueuedBeforePrepareIsDropped)
 
 TEST_F (PlayRules, ALetterWithoutASoundCountsButNeitherSoundsNorCuts)
 {
-    auto& synth = processor.getSynth();
-    for (int i = synth.getNumSounds() - 1; i >= 0; --i)
-        if (synth.getSound (i)->appliesToNote (noteForLetter (K)))
-            synth.removeSound (i);
+    processor.removeLetterSound (K);
 
     const auto out = render (processor, 20000, 512, { { 0, letterOn (E) }, { 5000, letterOn (K) } });
     EXPECT_EQ (word(), 0x20Bu);

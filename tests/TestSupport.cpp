@@ -4,6 +4,13 @@
 
 namespace testing_support
 {
+    void TestProcessor::removeLetterSound (int letterIndex)
+    {
+        for (int i = synth.getNumSounds() - 1; i >= 0; --i)
+            if (synth.getSound (i)->appliesToNote (noteForLetter (letterIndex)))
+                synth.removeSound (i);
+    }
+
     juce::AudioBuffer<float> decodeLetter (int letterIndex)
     {
         const auto name = letterName (letterIndex) + "_wav";

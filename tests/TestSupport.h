@@ -47,6 +47,16 @@ namespace testing_support
         bool* deleted;
     };
 
+    // The processor with what the tests ask of it beyond the host's view:
+    // letters loaded from readers of their own, or left without a sound.
+    class TestProcessor : public VorelProcessor
+    {
+    public:
+        using VorelProcessor::loadLetterSample;
+
+        void removeLetterSound (int letterIndex);
+    };
+
     // The letter's recording decoded by the framework's WAV reader, as floats.
     juce::AudioBuffer<float> decodeLetter (int letterIndex);
 

@@ -3,9 +3,20 @@
 #include "LetterNotes.h"
 #include "TriggerWord.h"
 
+#include <cmath>
+
 namespace
 {
     constexpr float outputGain = 0.65f;
+
+    // A host may prepare with a rate that is no rate. The voice steps through
+    // its sample by the sample's rate over this one, so a negative or NaN rate
+    // would read outside the sample and an infinite one would hold its first
+    // value for ever.
+    bool isUsableSampleRate (double sampleRate) noexcept
+    {
+        return std::isfinite (sampleRate) && sampleRate > 0.0;
+    }
 }
 
 void VorelProcessor::prepareToPlay (double sampleRate, int /*maximumExpectedSamplesPerBlock*/)
@@ -59,7 +70,11 @@ void VorelProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiB
     if (trigger != triggerBefore)
         lastTrigger.store (trigger, std::memory_order_relaxed);
 
-    synth.renderNextBlock (buffer, midi, 0, buffer.getNumSamples());
+    // Letters still count at an unusable rate, but nothing sounds until a
+    // usable one is prepared.
+    if (isUsableSampleRate (synth.getSampleRate()))
+        synth.renderNextBlock (buffer, midi, 0, buffer.getNumSamples());
+
     buffer.applyGain (outputGain);
     midi.clear();
 }

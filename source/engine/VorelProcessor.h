@@ -40,12 +40,8 @@ public:
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
 
-    // Installs the sound of one letter from its reader; the reader is always
-    // consumed. Returns false, leaving the synthesiser as it was, when the
-    // index or the sample is unusable.
-    bool loadLetterSample (int letterIndex, std::unique_ptr<juce::AudioFormatReader> reader);
-
-    juce::Synthesiser& getSynth() noexcept { return synth; }
+    // What the synthesiser holds, to look at only: it is configured once, in
+    // the constructor, and the audio thread renders with it.
     const juce::Synthesiser& getSynth() const noexcept { return synth; }
 
     // Queue of the on-screen keys' notes, merged into the next block.
@@ -55,10 +51,18 @@ public:
     // letter note-ons. Written by the audio thread only.
     std::atomic<juce::uint64> lastTrigger { 0 };
 
+protected:
+    // Installs the sound of one letter from its reader; the reader is always
+    // consumed. Returns false, leaving the synthesiser as it was, when the
+    // index or the sample is unusable. The constructor loads the bank through
+    // it; a test subclass may hand it readers of its own.
+    bool loadLetterSample (int letterIndex, std::unique_ptr<juce::AudioFormatReader> reader);
+
+    OneVoiceSynthesiser synth;
+
 private:
     void loadLetterSamples();
 
-    OneVoiceSynthesiser synth;
     juce::AudioFormatManager formatManager;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VorelProcessor)

@@ -3,6 +3,7 @@
 #include "HostedPlugin.h"
 
 #include <cmath>
+#include <limits>
 
 // The plug-in played by a host's MIDI, heard at its output.
 
@@ -202,3 +203,29 @@ TEST (HostPlaying, At48kHzTheLetterKeepsItsRecordedPitch)
     const auto renderedLast = lastNonZero (out.getReadPointer (0), out.getNumSamples());
     EXPECT_NEAR (renderedLast, recordedLast * 48000.0 / recording.sampleRate, 2.0);
 }
+
+// A host that prepares the plug-in with a rate that is no rate hears nothing,
+// not a crash or garbage; the next usable rate plays as ever.
+class HostPlayingUnusableRate : public testing::TestWithParam<double> {};
+
+TEST_P (HostPlayingUnusableRate, IsSilentUntilAUsableRateIsPrepared)
+{
+    const auto rate = GetParam();
+    auto plugin = makePlugin (44100.0);
+    ASSERT_NE (plugin, nullptr);
+
+    plugin->prepareToPlay (rate, 512);
+    const auto silent = hosted_plugin::render (*plugin, 30000, { { 0, noteOn (noteK, 127) }, { 20000, noteOn (noteA, 127) } });
+    for (int ch = 0; ch < silent.getNumChannels(); ++ch)
+        EXPECT_EQ (letter_sound::checkSilent (silent.getReadPointer (ch), 0, silent.getNumSamples()), "")
+            << "at " << rate << " Hz, channel " << ch;
+
+    plugin->prepareToPlay (44100.0, 512);
+    const auto k = letter_sound::expectedNote (hosted_plugin::letter ('K'), 44100.0, 102);
+    const auto out = hosted_plugin::render (*plugin, 300 + (int) k.size() + 4096, { { 300, noteOn (noteK, 102) } });
+    expectNoteThenSilence (out, 300, k);
+}
+
+INSTANTIATE_TEST_SUITE_P (HostPlaying, HostPlayingUnusableRate,
+                          testing::Values (0.0, -44100.0, std::nan (""), std::numeric_limits<double>::infinity(),
+                                           -std::numeric_limits<double>::infinity()));
