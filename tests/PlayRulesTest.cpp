@@ -1,3 +1,4 @@
+#include "ExactComparison.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -246,7 +247,7 @@ TEST_F (PlayRules, AtAnotherDeviceRateTheLetterKeepsItsPitch)
 
         int last = 0;
         for (int i = 0; i < out.getNumSamples(); ++i)
-            if (out.getSample (0, i) != 0.0f)
+            if (! exact::isSilent (out.getSample (0, i)))
                 last = i;
         return last;
     };

@@ -1,5 +1,7 @@
 #include "LetterSound.h"
 
+#include "ExactComparison.h"
+
 #include <cmath>
 
 namespace letter_sound
@@ -79,7 +81,7 @@ namespace letter_sound
     juce::String checkSilent (const float* rendered, int from, int to)
     {
         for (int i = from; i < to; ++i)
-            if (rendered[i] != 0.0f)
+            if (! exact::isSilent (rendered[i]))
                 return "sample " + juce::String (i) + " is " + juce::String (rendered[i], 7) + ", expected silence from "
                      + juce::String (from) + " to " + juce::String (to);
 

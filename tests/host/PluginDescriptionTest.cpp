@@ -4,20 +4,27 @@
 
 // What a host's scan and a new instance tell about the instrument.
 
+namespace
+{
+    void expectIdentity (const juce::PluginDescription& d)
+    {
+        EXPECT_EQ (d.pluginFormatName, "VST3");
+        EXPECT_EQ (d.name, "Vorel Tinka");
+        EXPECT_EQ (d.manufacturerName, "Orvik Trel");
+        EXPECT_EQ (d.version, "0.10.0");
+        EXPECT_TRUE (d.isInstrument);
+        EXPECT_EQ (d.category, "Instrument|Synth");
+    }
+}
+
+// JUCE 8's scan reads the bundle's moduleinfo.json instead of loading the
+// module, and that file lists no buses, so the scan reports no channels;
+// the instance's own description has them, read from its component.
 TEST (HostDescription, TheScanFindsOneInstrumentWithItsIdentity)
 {
     auto found = hosted_plugin::scanBundle();
     ASSERT_EQ (found.size(), 1) << "plug-ins found in " << hosted_plugin::bundle().getFullPathName();
-
-    const auto& d = *found[0];
-    EXPECT_EQ (d.pluginFormatName, "VST3");
-    EXPECT_EQ (d.name, "Vorel Tinka");
-    EXPECT_EQ (d.manufacturerName, "Orvik Trel");
-    EXPECT_EQ (d.version, "0.10.0");
-    EXPECT_TRUE (d.isInstrument);
-    EXPECT_EQ (d.category, "Instrument|Synth");
-    EXPECT_EQ (d.numInputChannels, 0);
-    EXPECT_EQ (d.numOutputChannels, 2);
+    expectIdentity (*found[0]);
 }
 
 TEST (HostDescription, AnInstanceTakesMidiInAndHasOneStereoOutput)
@@ -25,6 +32,11 @@ TEST (HostDescription, AnInstanceTakesMidiInAndHasOneStereoOutput)
     juce::String error;
     auto plugin = hosted_plugin::create (44100.0, error);
     ASSERT_NE (plugin, nullptr) << error;
+
+    const auto d = plugin->getPluginDescription();
+    expectIdentity (d);
+    EXPECT_EQ (d.numInputChannels, 0);
+    EXPECT_EQ (d.numOutputChannels, 2);
 
     EXPECT_EQ (plugin->getName(), "Vorel Tinka");
     EXPECT_TRUE (plugin->acceptsMidi());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ExactComparison.h"
 #include "HostedPlugin.h"
 
 #include <cmath>
@@ -194,7 +195,7 @@ TEST (HostPlaying, At48kHzTheLetterKeepsItsRecordedPitch)
     // recording: its last sound comes 48000 / 44100 times as many samples in.
     auto lastNonZero = [] (const float* data, int length)
     {
-        while (length > 0 && data[length - 1] == 0.0f)
+        while (length > 0 && exact::isSilent (data[length - 1]))
             --length;
         return length - 1;
     };

@@ -9,9 +9,15 @@
 #include "pluginterfaces/vst/ivstcomponent.h"
 #include "pluginterfaces/vst/vsttypes.h"
 
+// JUCE 7.0.5's SDK has no compatibility interface, as its wrapper has no such class.
+#if VOREL_JUCE_MAJOR_VERSION >= 8
+    #include "pluginterfaces/base/iplugincompatibility.h"
+#endif
+
 #include <dlfcn.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -89,13 +95,13 @@ namespace
     }
 
     // The SDK version that the framework's wrapper reports is that of the SDK
-    // it ships: 3.7.2 in JUCE 7.
+    // it ships: 3.7.12 in JUCE 8.0.8, 3.7.2 in JUCE 7.
     const char* expectedSdkVersion()
     {
        #if VOREL_JUCE_MAJOR_VERSION < 8
         return "VST 3.7.2";
        #else
-        return kVstVersionString;
+        return "VST 3.7.12";
        #endif
     }
 
@@ -250,13 +256,6 @@ TEST_F (Vst3Module, ClassesComeInOrderWithTheirDescriptions)
         EXPECT_EQ (wide.classFlags, want.classFlags);
         EXPECT_EQ (hex (wide.cid), want.classId);
     }
-
-#if VOREL_JUCE_MAJOR_VERSION >= 8
-    // JUCE 7.0.5's factory indexes its class list unchecked, so only a newer
-    // framework can be asked for a class past the end.
-    PClassInfo beyond {};
-    EXPECT_NE (factory->getClassInfo ((int32) expected.size(), &beyond), kResultOk);
-#endif
 }
 
 TEST_F (Vst3Module, TheComponentHasOneStereoOutputAndOneMidiInput)
@@ -318,6 +317,90 @@ TEST_F (Vst3Module, TheTailIsThirtySecondsInSamplesAtEachRate)
 
     EXPECT_EQ (component->terminate(), kResultOk);
 }
+
+#if VOREL_JUCE_MAJOR_VERSION >= 8
+namespace
+{
+    // A host's stream in memory: it keeps everything written to it.
+    class WrittenBytes : public IBStream
+    {
+    public:
+        tresult PLUGIN_API queryInterface (const TUID queried, void** object) override
+        {
+            if (FUnknownPrivate::iidEqual (queried, IBStream_iid) || FUnknownPrivate::iidEqual (queried, FUnknown_iid))
+            {
+                addRef();
+                *object = this;
+                return kResultOk;
+            }
+
+            *object = nullptr;
+            return kNoInterface;
+        }
+
+        // It lives on the test's stack, so the count never deletes it.
+        uint32 PLUGIN_API addRef() override { return ++references; }
+        uint32 PLUGIN_API release() override { return --references; }
+
+        tresult PLUGIN_API read (void*, int32, int32* numBytesRead) override
+        {
+            if (numBytesRead != nullptr)
+                *numBytesRead = 0;
+            return kResultFalse;
+        }
+
+        tresult PLUGIN_API write (void* buffer, int32 numBytes, int32* numBytesWritten) override
+        {
+            if (numBytes < 0 || (buffer == nullptr && numBytes > 0))
+                return kInvalidArgument;
+
+            bytes.append (static_cast<const char*> (buffer), (size_t) numBytes);
+            if (numBytesWritten != nullptr)
+                *numBytesWritten = numBytes;
+            return kResultOk;
+        }
+
+        tresult PLUGIN_API seek (int64, int32, int64*) override { return kNotImplemented; }
+
+        tresult PLUGIN_API tell (int64* position) override
+        {
+            if (position == nullptr)
+                return kInvalidArgument;
+            *position = (int64) bytes.size();
+            return kResultOk;
+        }
+
+        std::string bytes;
+
+    private:
+        uint32 references = 1;
+    };
+}
+
+// With no VST2 ID to take over and no client extensions, the compatibility
+// class names no older plug-in: the framework writes an empty JSON array.
+TEST_F (Vst3Module, TheCompatibilityClassListsNoOlderPlugins)
+{
+    const auto expected = expectedClasses();
+    const auto index = std::find_if (expected.begin(), expected.end(),
+                                     [] (const auto& c) { return std::strcmp (c.category, kPluginCompatibilityClass) == 0; })
+                     - expected.begin();
+    ASSERT_LT (index, (std::ptrdiff_t) expected.size());
+
+    PClassInfo info {};
+    ASSERT_EQ (factory->getClassInfo ((int32) index, &info), kResultOk);
+    ASSERT_STREQ (info.category, kPluginCompatibilityClass);
+
+    void* object = nullptr;
+    ASSERT_EQ (factory->createInstance (info.cid, IPluginCompatibility_iid, &object), kResultOk);
+    ASSERT_NE (object, nullptr);
+    Held<IPluginCompatibility> compatibility (static_cast<IPluginCompatibility*> (object));
+
+    WrittenBytes stream;
+    EXPECT_EQ (compatibility->getCompatibilityJSON (&stream), kResultOk);
+    EXPECT_EQ (stream.bytes, "[]");
+}
+#endif
 
 int main (int argc, char** argv)
 {

@@ -1,5 +1,6 @@
 #include "RecordingChecks.h"
 
+#include "ExactComparison.h"
 #include "LetterSound.h"
 
 namespace recording_checks
@@ -29,7 +30,7 @@ namespace recording_checks
         int firstNonZero (const float* data, int length)
         {
             for (int i = 0; i < length; ++i)
-                if (data[i] != 0.0f)
+                if (! exact::isSilent (data[i]))
                     return i;
 
             return -1;
@@ -46,7 +47,7 @@ namespace recording_checks
         if (! read (recording, samples, rate, error))
             return { error };
 
-        if (samples.getNumChannels() != 2 || rate != serverRate)
+        if (samples.getNumChannels() != 2 || ! exact::equal (rate, serverRate))
             return { "the recording has " + juce::String (samples.getNumChannels()) + " channels at "
                      + juce::String (rate) + " Hz, expected 2 at 44100" };
 
