@@ -12,11 +12,12 @@ build_packages=(
     libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev
 )
 
-# The unit tests; and for the tests that use the built deliverables as a host
-# and a person do: a virtual X display, mouse input, screenshots, and a JACK
-# server with its recorder and tools (jack_rec, jack_wait, jack_lsp).
+# The unit tests, with the typeface their pictures of the console are drawn
+# in; and for the tests that use the built deliverables as a host and a
+# person do: a virtual X display, mouse input, screenshots, and a JACK server
+# with its recorder and tools (jack_rec, jack_wait, jack_lsp).
 test_packages=(
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev fonts-dejavu-core
     xvfb xdotool imagemagick jackd2
 )
 
