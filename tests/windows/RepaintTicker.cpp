@@ -1,9 +1,10 @@
 // Under Wine 8.0 a window of the framework never repaints by itself after
 // its first paint: the framework hands its repaints to the window system on
 // each vertical blank of the display, which that Wine's DXGI never reports.
-// Standing in for the blank, this asks the window with the given title to
-// repaint all of itself five times a second. It ends when that window has
-// come and gone, or after a time limit.
+// Standing in for the blank, this has the window with the given title repaint
+// all of itself, waits until it has, and leaves it a fifth of a second before
+// the next time. It ends once that window has been gone for a while (the
+// framework may replace a window by a new one), or after a time limit.
 
 #include <windows.h>
 
@@ -12,11 +13,12 @@
 
 namespace
 {
-    // Often enough to show the display's one-second highlight; seldom
-    // enough to leave the program time for the mouse: Wine reads input only
-    // once no repaint is waiting, and a whole repaint takes the framework's
-    // software renderer a tenth of a second or more there.
-    constexpr DWORD tickMs = 200;
+    // Often enough to show the display's one-second highlight. The pause
+    // comes after each repaint, however long that took on a busy machine:
+    // Wine reads the mouse only once the program has nothing else to do, so
+    // back-to-back repaints would keep its clicks waiting.
+    constexpr DWORD pauseMs = 200;
+    constexpr DWORD goneForMs = 5000;
     constexpr DWORD lifetimeMs = 180000;
 
     std::wstring widen (const char* text)
@@ -40,20 +42,22 @@ int main (int argc, char** argv)
     const auto title = widen (argv[1]);
     const auto started = GetTickCount();
     bool seen = false;
+    auto lastSeen = started;
 
     while (GetTickCount() - started < lifetimeMs)
     {
         if (auto* window = FindWindowW (nullptr, title.c_str()))
         {
             seen = true;
-            InvalidateRect (window, nullptr, FALSE);
+            lastSeen = GetTickCount();
+            RedrawWindow (window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         }
-        else if (seen)
+        else if (seen && GetTickCount() - lastSeen > goneForMs)
         {
             return 0;
         }
 
-        Sleep (tickMs);
+        Sleep (pauseMs);
     }
 
     return 0;

@@ -83,6 +83,9 @@ until shoot intro.png && (cd "$work" && "$checker" painted intro.png "$origin_x"
 done
 echo "   (the intro screenshot was done $(($(now_ms) - window_shown)) ms after the window appeared)"
 check display intro.png "$origin_x" "$origin_y" intro
+if [ "$last_check" = failed ]; then
+    echo "   (on a very busy machine the editor may have been made so long before its window that the intro was over)"
+fi
 
 sleep_until_ms $((window_shown + 2100))
 shoot_until_shown idle.png idle $((window_shown + 5000))
@@ -90,13 +93,14 @@ check unchanged intro.png "$origin_x" "$origin_y" idle.png "$origin_x" "$origin_
 
 # A left click on K: the mouse comes from elsewhere, presses, holds a moment
 # and releases. With no sound device the letter never plays, so the display
-# shows what the press alone shows, for the second that follows it.
+# shows what the press alone shows, for the second after the program has
+# taken the press, which may be a while after it on a busy machine.
 mouse_to "${key_k_centre[@]}"
 pressed=$(now_ms)
 timeout 10 xdotool mousedown 1
 sleep 0.1
 timeout 10 xdotool mouseup 1
-shoot_until_shown letter.png K $((pressed + 900))
+shoot_until_shown letter.png K $((pressed + 3000))
 check unchanged idle.png "$origin_x" "$origin_y" letter.png "$origin_x" "$origin_y" "$lcd_housing" "$key_k_and_outline"
 mouse_to "${neutral_spot[@]}"
 
