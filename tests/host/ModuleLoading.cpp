@@ -11,7 +11,7 @@ namespace module_loading
 {
     namespace
     {
-        // "Vorel Tinka.vst3" of ".../Vorel Tinka.vst3/", without its suffix.
+        // "Vorel Tinka" for ".../Vorel Tinka.vst3".
         std::string bundleName (const std::string& bundle)
         {
             const auto name = bundle.substr (bundle.find_last_of ("/\\") + 1);
