@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034,SC2154 # variables shared with the scripts that source this
 # Sourced by the scripts that use the standalone program as a person does:
 # where things lie on the console, and the screenshots and checks. The script
 # sets work (its folder) and checker (VorelStandaloneCheck) before using them,

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts here: Wine in a prefix of the build's own, quiet, and
 # with nothing that would wait for a person.
 
