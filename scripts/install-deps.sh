@@ -39,6 +39,17 @@ profile_packages=(
     valgrind
 )
 
+# The 64-bit Windows deliverables: Debian's MinGW-w64 cross compilers (posix
+# threads); and to try them here, GoogleTest's sources (built for Windows with
+# the checks), 64-bit Wine, and a virtual X display, mouse input and
+# screenshots for the standalone program.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+    googletest
+    wine wine64
+    xvfb xdotool imagemagick
+)
+
 packages=("${build_packages[@]}")
 for group in "$@"; do
     case "$group" in
@@ -46,6 +57,7 @@ for group in "$@"; do
         bench) packages+=("${bench_packages[@]}") ;;
         sanitize) packages+=("${sanitize_packages[@]}") ;;
         profile) packages+=("${profile_packages[@]}") ;;
+        windows) packages+=("${windows_packages[@]}") ;;
         *) echo "unknown package group: $group" >&2; exit 2 ;;
     esac
 done
@@ -55,8 +67,20 @@ for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+# Another apt-get on the same machine may hold the package locks for a while:
+# wait for them, and try again a few times if one is still held.
+apt_get () {
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 "$@" && return 0
+        echo "apt-get $1 failed (attempt $attempt of 5)" >&2
+        sleep 20
+    done
+    return 1
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -eq 0 ] && sudo="" || sudo="sudo"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    apt_get update
+    apt_get install -y --no-install-recommends "${missing[@]}"
 fi

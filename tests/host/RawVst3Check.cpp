@@ -1,8 +1,13 @@
-// The VST3 module as a bare host sees it: loaded with dlopen, entered through
-// ModuleEntry and GetPluginFactory, and questioned through the interfaces of
-// the SDK headers alone, without the framework's hosting code in between.
+// The VST3 module as a bare host sees it: loaded as the platform's hosts load
+// it, entered through its entry function and GetPluginFactory, and questioned
+// through the interfaces of the SDK headers alone, without the framework's
+// hosting code in between.
 
 #include <gtest/gtest.h>
+
+#include "ModuleLoading.h"
+#include "NoteEventList.h"
+#include "WavFileReading.h"
 
 #include "pluginterfaces/base/ipluginbase.h"
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
@@ -13,9 +18,6 @@
 #if VOREL_JUCE_MAJOR_VERSION >= 8
     #include "pluginterfaces/base/iplugincompatibility.h"
 #endif
-
-#include <dlfcn.h>
-#include <sys/utsname.h>
 
 #include <algorithm>
 #include <array>
@@ -30,16 +32,7 @@ using namespace Steinberg;
 namespace
 {
     std::string bundlePath;
-
-    // Where a Linux host looks for the library inside the bundle.
-    std::string libraryPath()
-    {
-        utsname machine {};
-        uname (&machine);
-        const auto bundle = bundlePath.substr (0, bundlePath.find_last_not_of ('/') + 1);
-        const auto name = bundle.substr (bundle.find_last_of ('/') + 1);
-        return bundle + "/Contents/" + machine.machine + "-linux/" + name.substr (0, name.size() - 5) + ".so";
-    }
+    std::string assetsPath;
 
     std::string fromUtf16 (const char16* text)
     {
@@ -59,14 +52,11 @@ namespace
     }
 
     // JUCE's rule for its class IDs: two words naming the interface, then
-    // the manufacturer and plug-in codes, all four written big-endian.
+    // the manufacturer and plug-in codes, laid out in bytes as the SDK lays
+    // out every ID on the platform (big-endian, but COM's order on Windows).
     std::string juceClassId (std::uint32_t word0, std::uint32_t word1)
     {
-        const std::uint32_t words[] = { word0, word1, 0x5a65716f /* Zeqo */, 0x5672746b /* Vrtk */ };
-        TUID id {};
-        for (int w = 0; w < 4; ++w)
-            for (int b = 0; b < 4; ++b)
-                id[w * 4 + b] = (char) ((words[w] >> (24 - 8 * b)) & 0xff);
+        const TUID id = INLINE_UID (word0, word1, 0x5a65716f /* Zeqo */, 0x5672746b /* Vrtk */);
         return hex (id);
     }
 
@@ -132,18 +122,20 @@ class Vst3Module : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        library = dlopen (libraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE (library, nullptr) << "dlopen " << libraryPath() << ": " << dlerror();
+        const auto path = module_loading::libraryPath (bundlePath);
+        std::string error;
+        library = module_loading::load (path, error);
+        ASSERT_NE (library, nullptr) << "loading " << path << ": " << error;
 
-        using EntryFunction = bool (*) (void*);
         using FactoryFunction = IPluginFactory* (PLUGIN_API*) ();
-        auto entry = reinterpret_cast<EntryFunction> (dlsym (library, "ModuleEntry"));
-        auto getFactory = reinterpret_cast<FactoryFunction> (dlsym (library, "GetPluginFactory"));
-        ASSERT_NE (entry, nullptr) << "ModuleEntry is not exported";
+        auto getFactory = reinterpret_cast<FactoryFunction> (module_loading::find (library, "GetPluginFactory"));
+        ASSERT_NE (module_loading::find (library, module_loading::entryName), nullptr)
+            << module_loading::entryName << " is not exported";
         ASSERT_NE (getFactory, nullptr) << "GetPluginFactory is not exported";
-        ASSERT_NE (dlsym (library, "ModuleExit"), nullptr) << "ModuleExit is not exported";
+        ASSERT_NE (module_loading::find (library, module_loading::exitName), nullptr)
+            << module_loading::exitName << " is not exported";
 
-        ASSERT_TRUE (entry (library));
+        ASSERT_TRUE (module_loading::callEntry (library));
         entered = true;
         factory = getFactory();
         ASSERT_NE (factory, nullptr);
@@ -156,12 +148,11 @@ protected:
 
         if (entered)
         {
-            auto exit = reinterpret_cast<bool (*)()> (dlsym (library, "ModuleExit"));
-            EXPECT_TRUE (exit != nullptr && exit());
+            EXPECT_TRUE (module_loading::callExit (library));
         }
 
         if (library != nullptr)
-            dlclose (library);
+            module_loading::unload (library);
 
         factory = nullptr;
         entered = false;
@@ -318,6 +309,81 @@ TEST_F (Vst3Module, TheTailIsThirtySecondsInSamplesAtEachRate)
     EXPECT_EQ (component->terminate(), kResultOk);
 }
 
+// A host's note-on, 300 samples into the second block, sounds from exactly
+// that sample on both channels, to the bit the letter's recording at the
+// note's level (past the attack), and the output is silent before and after.
+TEST_F (Vst3Module, ALetterSoundsFromItsSampleOffsetAsRecorded)
+{
+    constexpr double rate = 44100.0;
+    constexpr int32 blockSize = 512;
+    constexpr int noteBlock = 1;
+    constexpr int32 noteOffset = 300;
+    constexpr int16 noteK = 77;
+    constexpr int velocityByte = 102;
+
+    const auto recording = letter_sound::readWavFile (assetsPath + "/K.wav");
+    ASSERT_FALSE (recording.samples.empty()) << "cannot read K.wav in " << assetsPath;
+    ASSERT_EQ (recording.sampleRate, rate) << "played at another rate, the note would not be bit-exact";
+    const auto expected = letter_sound::exactNoteAtRecordedRate (recording, velocityByte);
+
+    Held<Vst::IComponent> component (createComponent());
+    ASSERT_NE (component.object, nullptr);
+    Held<Vst::IAudioProcessor> processor (
+        queryInterface<Vst::IAudioProcessor> (component.object, Vst::IAudioProcessor_iid));
+    ASSERT_NE (processor.object, nullptr);
+
+    // As a host starts an instrument: its buses switched on, then processing.
+    Vst::ProcessSetup setup { Vst::kRealtime, Vst::kSample32, blockSize, rate };
+    ASSERT_EQ (processor->setupProcessing (setup), kResultOk);
+    ASSERT_EQ (component->activateBus (Vst::kAudio, Vst::kOutput, 0, true), kResultOk);
+    ASSERT_EQ (component->activateBus (Vst::kEvent, Vst::kInput, 0, true), kResultOk);
+    ASSERT_EQ (component->setActive (true), kResultOk);
+    processor->setProcessing (true);
+
+    const auto start = noteBlock * blockSize + noteOffset;
+    const auto blocks = (start + (int) expected.size()) / blockSize + 2;
+    const auto length = blocks * blockSize;
+
+    // Filled with something other than silence, so that samples the module
+    // leaves untouched fail.
+    std::vector<float> left ((size_t) length, 0.5f), right ((size_t) length, 0.5f);
+
+    for (int block = 0; block < blocks; ++block)
+    {
+        NoteEventList events;
+        if (block == noteBlock)
+            events.addNoteOn (noteOffset, noteK, velocityByte);
+
+        float* channels[] = { left.data() + block * blockSize, right.data() + block * blockSize };
+        Vst::AudioBusBuffers output {};
+        output.numChannels = 2;
+        output.channelBuffers32 = channels;
+
+        Vst::ProcessData data;
+        data.processMode = Vst::kRealtime;
+        data.symbolicSampleSize = Vst::kSample32;
+        data.numSamples = blockSize;
+        data.numOutputs = 1;
+        data.outputs = &output;
+        data.inputEvents = &events;
+        ASSERT_EQ (processor->process (data), kResultOk) << "block " << block;
+    }
+
+    processor->setProcessing (false);
+    EXPECT_EQ (component->setActive (false), kResultOk);
+    EXPECT_EQ (component->terminate(), kResultOk);
+
+    for (const auto* channel : { &left, &right })
+    {
+        SCOPED_TRACE (channel == &left ? "left" : "right");
+        const auto* out = channel->data();
+        EXPECT_EQ (letter_sound::checkSilent (out, 0, start), "");
+        EXPECT_EQ (letter_sound::compareNote (out, length, start, expected, 0.0f), "");
+        EXPECT_EQ (letter_sound::checkSilent (out, start + (int) expected.size(), length), "");
+    }
+}
+
+
 #if VOREL_JUCE_MAJOR_VERSION >= 8
 namespace
 {
@@ -406,12 +472,13 @@ int main (int argc, char** argv)
 {
     testing::InitGoogleTest (&argc, argv);
 
-    if (argc != 2)
+    if (argc != 3)
     {
-        std::cerr << "usage: VorelRawVst3Check [gtest options] <path of Vorel Tinka.vst3>\n";
+        std::cerr << "usage: VorelRawVst3Check [gtest options] <path of Vorel Tinka.vst3> <assets folder>\n";
         return 2;
     }
 
     bundlePath = argv[1];
+    assetsPath = argv[2];
     return RUN_ALL_TESTS();
 }

@@ -73,12 +73,12 @@ namespace recording_checks
             const auto* data = samples.getReadPointer (ch);
             const auto channel = "channel " + juce::String (ch + 1) + ": ";
 
-            if (auto before = letter_sound::checkSilent (data, 0, juce::jmax (0, start)); before.isNotEmpty())
+            if (const juce::String before = letter_sound::checkSilent (data, 0, juce::jmax (0, start)); before.isNotEmpty())
                 failures.add (channel + "before the note, " + before);
 
-            if (auto note = letter_sound::compareNote (data, length, start, expected); note.isNotEmpty())
+            if (const juce::String note = letter_sound::compareNote (data, length, start, expected); note.isNotEmpty())
                 failures.add (channel + note);
-            else if (auto after = letter_sound::checkSilent (data, start + (int) expected.size(), length); after.isNotEmpty())
+            else if (const juce::String after = letter_sound::checkSilent (data, start + (int) expected.size(), length); after.isNotEmpty())
                 failures.add (channel + "after the note, " + after);
         }
 
@@ -100,7 +100,7 @@ namespace recording_checks
         juce::StringArray failures;
 
         for (int ch = 0; ch < samples.getNumChannels(); ++ch)
-            if (auto sound = letter_sound::checkSilent (samples.getReadPointer (ch), 0, samples.getNumSamples());
+            if (const juce::String sound = letter_sound::checkSilent (samples.getReadPointer (ch), 0, samples.getNumSamples());
                 sound.isNotEmpty())
                 failures.add ("channel " + juce::String (ch + 1) + ": " + sound);
 

@@ -22,60 +22,13 @@ work=$4
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=session.sh
 source "$here/session.sh"
-
-# Where things are, in the editor's pixels.
-key_k_centre=(310 464)         # key K: (281, 445, 58, 38)
-lcd_housing="245,174,288,83"   # everything the display shows lies inside
-key_k="281,445,58,38"
-key_k_and_outline="278,443,64,43"
-neutral_spot=(600 300)         # the casing's right edge: nothing reacts to the mouse
-
-# The window puts the editor below its one-pixel border and 26-pixel title bar.
-title_offset=(1 27)
+# shellcheck source=person.sh
+source "$here/person.sh"
 
 rm -rf "$work"
 mkdir -p "$work/home/.config"
 settings="$work/home/.config/Vorel Tinka.settings"
 trap stop_session EXIT
-
-failures=0
-
-# A check that may fail without stopping the run; last_check says how it went.
-check () {
-    last_check=passed
-    if ! (cd "$work" && timeout 60 "$checker" "$@"); then
-        failures=$((failures + 1))
-        last_check=failed
-    fi
-}
-
-# A failure after which the run cannot go on.
-abort () {
-    echo "FAIL: $*"
-    exit 1
-}
-
-now_ms () {
-    date +%s%3N
-}
-
-# A screenshot of the whole screen, as PNG compressed lightly: fast enough
-# to catch the 2-second intro on a busy machine.
-shoot () {
-    timeout 20 import -window root -quality 10 "$work/$1"
-}
-
-# Takes screenshots into $1 until the display shows $2 or the time $3 (in
-# ms) has come, then checks the last one. A busy machine may take a while to
-# deliver the mouse to the program and its picture to the screen.
-shoot_until_shown () {
-    local file=$1 state=$2 deadline=$3
-    until shoot "$file" && (cd "$work" && "$checker" display "$file" "$origin_x" "$origin_y" "$state" >/dev/null); do
-        (($(now_ms) < deadline)) || break
-        sleep 0.05
-    done
-    check display "$file" "$origin_x" "$origin_y" "$state"
-}
 
 # Records both outputs of the program for $2 seconds into $1, in the background;
 # returns once the recorder is connected.
@@ -91,10 +44,6 @@ start_recording () {
 
 finish_recording () {
     wait "$recorder_pid" || abort "the recorder failed: $(cat "$work/$1.log")"
-}
-
-mouse_to () {
-    timeout 10 xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2))
 }
 
 # A person's click on K while the recorder runs: the mouse comes from
@@ -192,13 +141,6 @@ use_program () {
     fi
     check state "$settings"
     echo "   ($run: $(($(now_ms) - started)) ms with the program)"
-}
-
-sleep_until_ms () {
-    local left=$(($1 - $(now_ms)))
-    if ((left > 0)); then
-        sleep "$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))"
-    fi
 }
 
 start_display "$work" 800x800
