@@ -1,6 +1,8 @@
 #include "ModuleLoading.h"
 
 #ifdef _WIN32
+ #include "windows/WideText.h"
+
  #include <windows.h>
 #else
  #include <dlfcn.h>
@@ -36,11 +38,7 @@ namespace module_loading
 
     void* load (const std::string& path, std::string& error)
     {
-        const auto length = MultiByteToWideChar (CP_UTF8, 0, path.c_str(), -1, nullptr, 0);
-        std::wstring wide ((size_t) length, L'\0');
-        MultiByteToWideChar (CP_UTF8, 0, path.c_str(), -1, wide.data(), length);
-
-        auto* library = LoadLibraryW (wide.c_str());
+        auto* library = LoadLibraryW (widen (path).c_str());
         if (library == nullptr)
             error = "LoadLibraryW failed with error " + std::to_string (GetLastError());
 

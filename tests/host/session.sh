@@ -6,6 +6,18 @@
 
 session_pids=()
 
+# Starts the calling script ("$0" "$@") again under a limit of $1 seconds,
+# below the test's own, so that a stuck step still ends in the script's
+# clean-up rather than in a kill from outside. Call it first: it replaces
+# the process, once.
+limit_run () {
+    local seconds=$1
+    shift
+    if [ -z "${VOREL_RUN_LIMITED:-}" ]; then
+        VOREL_RUN_LIMITED=1 exec timeout --kill-after=15 "$seconds" bash "$@"
+    fi
+}
+
 # Remembers a process of ours so that stop_session ends it, with the signal
 # given ($2, default TERM) and then, if need be, with KILL.
 session_track () {

@@ -7,11 +7,10 @@
 # Usage: standalone-under-a-person.sh <program> <VorelStandaloneCheck> <assets folder> <work folder>
 set -euo pipefail
 
-# The run limits itself, below the test's own limit, so that a stuck step
-# still ends in the clean-up below rather than in a kill from outside.
-if [ -z "${VOREL_RUN_LIMITED:-}" ]; then
-    VOREL_RUN_LIMITED=1 exec timeout --kill-after=15 150 bash "$0" "$@"
-fi
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=session.sh
+source "$here/session.sh"
+limit_run 150 "$0" "$@"
 trap 'exit 1' TERM INT
 
 program=$1
@@ -19,9 +18,6 @@ checker=$2
 assets=$3
 work=$4
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=session.sh
-source "$here/session.sh"
 # shellcheck source=person.sh
 source "$here/person.sh"
 

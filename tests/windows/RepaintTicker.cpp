@@ -6,6 +6,8 @@
 // the next time. It ends once that window has been gone for a while (the
 // framework may replace a window by a new one), or after a time limit.
 
+#include "WideText.h"
+
 #include <windows.h>
 
 #include <iostream>
@@ -20,15 +22,6 @@ namespace
     constexpr DWORD pauseMs = 200;
     constexpr DWORD goneForMs = 5000;
     constexpr DWORD lifetimeMs = 180000;
-
-    std::wstring widen (const char* text)
-    {
-        const auto length = MultiByteToWideChar (CP_UTF8, 0, text, -1, nullptr, 0);
-        std::wstring wide ((size_t) length, L'\0');
-        MultiByteToWideChar (CP_UTF8, 0, text, -1, wide.data(), length);
-        wide.resize ((size_t) length - 1);
-        return wide;
-    }
 }
 
 int main (int argc, char** argv)

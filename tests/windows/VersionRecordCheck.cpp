@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WideText.h"
+
 #include <windows.h>
 
 #include <iostream>
@@ -19,14 +21,6 @@ namespace
     constexpr DWORD versionHigh = (0u << 16) | 10u;
     constexpr DWORD versionLow = (0u << 16) | 0u;
 
-    std::wstring widen (const char* text)
-    {
-        const auto length = MultiByteToWideChar (CP_UTF8, 0, text, -1, nullptr, 0);
-        std::wstring wide ((size_t) length, L'\0');
-        MultiByteToWideChar (CP_UTF8, 0, text, -1, wide.data(), length);
-        wide.resize ((size_t) length - 1);
-        return wide;
-    }
 
     std::string narrow (const std::wstring& text)
     {

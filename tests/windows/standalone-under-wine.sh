@@ -8,11 +8,10 @@
 # Usage: standalone-under-wine.sh <prefix> <program.exe> <VorelRepaintTicker.exe> <VorelStandaloneCheck> <work folder>
 set -euo pipefail
 
-# The run limits itself, below the test's own limit, so that a stuck step
-# still ends in the clean-up below rather than in a kill from outside.
-if [ -z "${VOREL_RUN_LIMITED:-}" ]; then
-    VOREL_RUN_LIMITED=1 exec timeout --kill-after=15 150 bash "$0" "$@"
-fi
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=../host/session.sh
+source "$here/../host/session.sh"
+limit_run 150 "$0" "$@"
 trap 'exit 1' TERM INT
 
 prefix=$1
@@ -21,9 +20,6 @@ ticker=$3
 checker=$4
 work=$5
 
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=../host/session.sh
-source "$here/../host/session.sh"
 # shellcheck source=../host/person.sh
 source "$here/../host/person.sh"
 # shellcheck source=wine-session.sh
