@@ -63,3 +63,53 @@ sleep_until_ms () {
         sleep "$(printf '%d.%03d' $((left / 1000)) $((left % 1000)))"
     fi
 }
+
+# Checks the title of window $1; $2 starts each message (such as "first: ").
+check_window_title () {
+    local title
+    title=$(xdotool getwindowname "$1")
+    if [ "$title" = "Vorel Tinka" ]; then
+        echo "ok: $2the window's title is \"$title\""
+    else
+        echo "FAIL: $2the window's title is \"$title\""
+        failures=$((failures + 1))
+    fi
+}
+
+# Where window $1 lies (window_x, window_y, window_width) and the editor in
+# it (origin_x, origin_y); then the mouse goes to the neutral spot.
+locate_editor () {
+    local X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    window_x=$X
+    window_y=$Y
+    window_width=$WIDTH
+    origin_x=$((X + title_offset[0]))
+    origin_y=$((Y + title_offset[1]))
+    mouse_to "${neutral_spot[@]}"
+}
+
+# Closes the program as a person does, with the window's close button, and
+# checks that it quits well: $1 its pid, $2 the seconds it may take, $3 the
+# start of each message, $4 its output's log.
+close_with_button () {
+    local pid=$1 seconds=$2 label=$3 log=$4 status=0
+    timeout 10 xdotool mousemove --sync $((window_x + window_width - 15)) $((window_y + 14)) click 1
+    wait_for "$seconds" has_ended "$pid" || abort "$label""the program did not quit after its close button was clicked"
+    wait "$pid" || status=$?
+    if [ "$status" -eq 0 ]; then
+        echo "ok: $label""the program quit through its close button"
+    else
+        echo "FAIL: $label""the program quit with status $status; its output: $(cat "$log")"
+        failures=$((failures + 1))
+    fi
+}
+
+# Ends the run with the count of failed checks, if any.
+finish_checks () {
+    if ((failures > 0)); then
+        echo "$failures checks failed; the files are in $work"
+        exit 1
+    fi
+    echo "all checks passed"
+}

@@ -66,21 +66,9 @@ use_program () {
     [ -n "$window" ] || abort "$run: no window titled \"Vorel Tinka\" appeared; the program's output: $(cat "$work/$run-program.log")"
     window_shown=$(now_ms)
 
-    local title
-    title=$(xdotool getwindowname "$window")
-    if [ "$title" = "Vorel Tinka" ]; then
-        echo "ok: $run: the window's title is \"$title\""
-    else
-        echo "FAIL: $run: the window's title is \"$title\""
-        failures=$((failures + 1))
-    fi
-
-    local X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    origin_x=$((X + title_offset[0]))
-    origin_y=$((Y + title_offset[1]))
+    check_window_title "$window" "$run: "
+    locate_editor "$window"
     origins[$run]="$origin_x $origin_y"
-    mouse_to "${neutral_spot[@]}"
 
     # The intro lasts 2 s from the editor's creation, which came before the
     # window: the first painted screenshot must be taken well within that.
@@ -125,16 +113,7 @@ use_program () {
     check silence "$run-right.wav"
 
     # Closing as a person does saves the state and quits.
-    timeout 10 xdotool mousemove --sync $((X + WIDTH - 15)) $((Y + 14)) click 1
-    wait_for 15 has_ended "$program_pid" || abort "$run: the program did not quit after its close button was clicked"
-    local status=0
-    wait "$program_pid" || status=$?
-    if [ "$status" -eq 0 ]; then
-        echo "ok: $run: the program quit through its close button"
-    else
-        echo "FAIL: $run: the program quit with status $status; its output: $(cat "$work/$run-program.log")"
-        failures=$((failures + 1))
-    fi
+    close_with_button "$program_pid" 15 "$run: " "$work/$run-program.log"
     check state "$settings"
     echo "   ($run: $(($(now_ms) - started)) ms with the program)"
 }
@@ -168,8 +147,4 @@ for shot in intro idle letter right; do
     check unchanged "first-$shot.png" ${origins[first]} "second-$shot.png" ${origins[second]} "$key_k"
 done
 
-if ((failures > 0)); then
-    echo "$failures checks failed; the files are in $work"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks

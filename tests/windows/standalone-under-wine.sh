@@ -58,18 +58,8 @@ find_window || abort "no window titled \"Vorel Tinka\" appeared; the program's o
 window_shown=$(now_ms)
 echo "   (the window appeared $((window_shown - started)) ms after the start)"
 
-title=$(xdotool getwindowname "$window")
-if [ "$title" = "Vorel Tinka" ]; then
-    echo "ok: the window's title is \"$title\""
-else
-    echo "FAIL: the window's title is \"$title\""
-    failures=$((failures + 1))
-fi
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x=$((X + title_offset[0]))
-origin_y=$((Y + title_offset[1]))
-mouse_to "${neutral_spot[@]}"
+check_window_title "$window" ""
+locate_editor "$window"
 
 # The intro lasts 2 s from the editor's creation, a moment before the window
 # shows; its first paint comes with the window.
@@ -101,16 +91,7 @@ check unchanged idle.png "$origin_x" "$origin_y" letter.png "$origin_x" "$origin
 mouse_to "${neutral_spot[@]}"
 
 # Closing as a person does saves the settings and quits.
-timeout 10 xdotool mousemove --sync $((X + WIDTH - 15)) $((Y + 14)) click 1
-wait_for 30 has_ended "$program_pid" || abort "the program did not quit after its close button was clicked"
-status=0
-wait "$program_pid" || status=$?
-if [ "$status" -eq 0 ]; then
-    echo "ok: the program quit through its close button"
-else
-    echo "FAIL: the program quit with status $status; its output: $(cat "$work/program.log")"
-    failures=$((failures + 1))
-fi
+close_with_button "$program_pid" 30 "" "$work/program.log"
 
 if [ -f "$settings" ]; then
     echo "ok: the settings file is $settings"
@@ -121,8 +102,4 @@ else
 fi
 check state "$settings"
 
-if ((failures > 0)); then
-    echo "$failures checks failed; the files are in $work"
-    exit 1
-fi
-echo "all checks passed"
+finish_checks
